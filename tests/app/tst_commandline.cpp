@@ -2,6 +2,8 @@
 // program's answers on a terminal, which need no display.
 #include "app/commandtext.h"
 #include "app/options.h"
+#include "db/database.h"
+#include "messages/errortext.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void configFile();
     void onATerminal_data();
     void onATerminal();
+    void addressesNeverShowASecret_data();
+    void addressesNeverShowASecret();
 };
 
 void tst_commandline::parse_data()
@@ -130,6 +134,11 @@ void tst_commandline::configFile_data()
     QTest::newRow("not key = value") << QByteArray("[database]\npostgresql://a@h/acme\n") << "" << "line 2 of";
     QTest::newRow("a group not closed") << QByteArray("[database\nurl = x\n") << "" << "line 1 of";
     QTest::newRow("not UTF-8") << QByteArray("[database]\nurl = caf\xe9.mdb\n") << "" << "is not UTF-8 text";
+    QTest::newRow("a password") << QByteArray("[database]\nurl = postgresql://a@h/acme\npassword = hunter2\n") << ""
+                                << "line 3 of";
+    QTest::newRow("a password in another group") << QByteArray("[login]\nPassword=hunter2\n") << "" << "holds the secret password";
+    QTest::newRow("a key's passphrase, no '='") << QByteArray("[database]\nsslpassword: hunter2\n") << ""
+                                                << "holds the secret sslpassword";
 }
 
 void tst_commandline::configFile()
@@ -144,6 +153,7 @@ void tst_commandline::configFile()
     QCOMPARE(value.value, url);
     const QString said = pw::CommandText::optionsFault(value.fault);
     QVERIFY2(said.contains(error) && said.isEmpty() == error.isEmpty(), qPrintable(said));
+    QVERIFY2(!said.contains(QLatin1String("hunter2")), qPrintable(said));
     if (!error.isEmpty()) {
         // The start is refused with that reason, not sent to Employee.mdb.
         const pw::CompanyLocation location = pw::chooseLocation(QString(), dir.path());
@@ -185,6 +195,59 @@ void tst_commandline::onATerminal()
     const QString said = QString::fromLocal8Bit(p.readAllStandardOutput()), errors = QString::fromLocal8Bit(p.readAllStandardError());
     QVERIFY2(out.isEmpty() ? said.isEmpty() : said.startsWith(out), qPrintable(said));
     QVERIFY2(err.isEmpty() ? errors.isEmpty() : errors.startsWith(err), qPrintable(errors));
+}
+
+// An address that begins as a server's is refused as one when it is malformed (never taken for a
+// file of that name), and no word of a refusal, in a box or on the terminal, shows a secret.
+void tst_commandline::addressesNeverShowASecret_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("why");
+    const QString malformed = QStringLiteral("not a well-formed server address");
+    const QString password = QStringLiteral("holds a password");
+    QTest::newRow("no slashes") << "postgresql:punchwell@acme" << malformed;
+    QTest::newRow("one slash") << "postgres:/x" << malformed;
+    QTest::newRow("letter case, no slashes") << "PostgreSQL:acme" << malformed;
+    QTest::newRow("no slashes, a password") << "postgresql:bob:hunter2@acme" << password;
+    QTest::newRow("in the user part") << "POSTGRES://bob:hunter2@db/acme" << password;
+    QTest::newRow("in the user part, a bad port") << "postgresql://bob:hunter2@db:99999999/acme" << password;
+    QTest::newRow("in the user part, a bad host") << "postgresql://bob:hunter2@bad host[/acme" << password;
+    QTest::newRow("as a parameter") << "PostgreSQL://bob@db/acme?password=hunter2" << password;
+    QTest::newRow("a key's passphrase") << "postgresql://bob@db/acme?sslmode=require&sslpassword=hunter2"
+                                        << "holds the secret parameter sslpassword";
+    QTest::newRow("a passphrase in capitals") << "postgresql://bob@db/acme?SSLPASSWORD=hunter2" << "not a connection parameter";
+}
+
+void tst_commandline::addressesNeverShowASecret()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    const pw::CompanyLocation location = pw::chooseLocation(address, dir.path());
+    QCOMPARE(location.location, address);
+    const auto db = pw::Database::fromLocation(location.location);
+    QVERIFY(db->isServer());
+    const pw::DbError e = db->open();
+    QCOMPARE(e.reason, pw::DbReason::AddressUnusable);
+    const QString box = pw::ErrorText::startRefused(db->location(), e);
+    QVERIFY2(box.contains(why), qPrintable(box));
+
+    // On the terminal, as a copy's source.
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir.path());
+    p.start(QStringLiteral(PUNCHWELL), {QStringLiteral("--copy-company"), address, QStringLiteral("copy.mdb")});
+    QVERIFY(p.waitForFinished(30000));
+    QVERIFY(p.exitCode() != 0);
+    const QString terminal = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
+    QVERIFY2(terminal.contains(why), qPrintable(terminal));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("copy.mdb"))));
+    for (const QString &said : {box, terminal}) {
+        QVERIFY2(!said.contains(QLatin1String("hunter2")), qPrintable(said));
+        QVERIFY2(!said.contains(address, Qt::CaseInsensitive), qPrintable(said));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_commandline)
